@@ -1,0 +1,1 @@
+#include "backgroundeffects.h"

@@ -1,0 +1,3 @@
+#include "tessarypreviewreview.h"
+
+void TessaryPreviewReview::captureFrame() {}

@@ -1,0 +1,3 @@
+#include "reviewmode.h"
+
+void setupReviewMode(QWidget *) {}

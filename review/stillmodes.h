@@ -1,0 +1,20 @@
+#pragma once
+
+class CorvaneAnimatedFrame;
+class QTimer;
+class QString;
+class QWidget;
+struct DownloadState;
+
+// --animation-frames: 48 stills of the window at 0..4700 ms into animation-frames/.
+// Returns 0, or 3 at the first still that cannot be saved.
+int runAnimationFramesMode(QWidget &window, CorvaneAnimatedFrame *background, QTimer &progressTimer,
+                           const DownloadState &download);
+
+// --snapshot: one still in the finished state under the first free CORVANE_FERROW_demo_ver_N.png.
+// Returns 0, or 1 when the save fails.
+int runSnapshotMode(QWidget &window, CorvaneAnimatedFrame *background, QTimer &progressTimer,
+                    const DownloadState &download);
+
+// The first name CORVANE_FERROW_demo_ver_N.png (N = 1, 2, ...) under which no file exists.
+QString firstFreeSnapshotName();

@@ -1,0 +1,3 @@
+#include "configdialog.h"
+
+void openConfigDialog(QWidget *, Ui_Updater &, CorvaneAnimatedFrame *) {}
