@@ -1,3 +1,63 @@
 #include "tessarypreviewreview.h"
 
-void TessaryPreviewReview::captureFrame() {}
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+void TessaryPreviewReview::captureFrame()
+{
+    const QImage frame = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString framePath = outputDir + QStringLiteral("/frame-%1.png").arg(frameCount, 3, 10, QLatin1Char('0'));
+    if (!frame.save(framePath)) {
+        QCoreApplication::exit(3);
+        return;
+    }
+
+    // Erase every text-bearing and control widget, so that only the background is compared.
+    QImage masked = frame;
+    QPainter painter(&masked);
+    painter.setClipRegion(textRegion, Qt::ReplaceClip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(masked.rect(), Qt::transparent);
+    painter.end();
+
+    const QByteArray pixels = QByteArray::fromRawData(reinterpret_cast<const char *>(masked.constBits()),
+                                                      int(masked.sizeInBytes()));
+    frameHashes.insert(QCryptographicHash::hash(pixels, QCryptographicHash::Sha256));
+
+    if (frameCount == 0)
+        frame.save(outputDir + QStringLiteral("/snapshot.png"));
+
+    ++frameCount;
+    if (frameCount < 24)
+        return;
+
+    captureTimer.stop();
+    report.insert(QStringLiteral("frames"), frameCount);
+    report.insert(QStringLiteral("background_unique_frames"), frameHashes.size());
+    report.insert(QStringLiteral("background_animated"), frameHashes.size() > 1);
+    const QIcon icon = window->windowIcon();
+    report.insert(QStringLiteral("window_icon"), !icon.isNull());
+
+    if (!icon.isNull())
+        icon.pixmap(64, 64, QIcon::Normal, QIcon::Off).save(outputDir + QStringLiteral("/window-icon.png"));
+
+    // A report that did not reach the disk in full is a failure like one that did not open.
+    QFile file(outputDir + QStringLiteral("/runtime.json"));
+    if (!file.open(QIODevice::WriteOnly)) {
+        QCoreApplication::exit(4);
+        return;
+    }
+    const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
+    const bool written = file.write(json) == json.size();
+    const bool flushed = file.flush();
+    file.close();
+    const bool complete = written && flushed && file.error() == QFileDevice::NoError;
+    QCoreApplication::exit(complete ? 0 : 4);
+}
