@@ -4,6 +4,8 @@
 
 class CorvaneAnimatedFrame;
 class DemoWindow;
+class QJsonObject;
+class QString;
 class QTimer;
 struct DownloadState;
 
@@ -16,8 +18,17 @@ int runVerificationMode(DemoWindow &window, CorvaneAnimatedFrame *background, QT
 // The pixel comparison of two background renderings of the same size (32-bit ARGB).
 struct AnimationComparison
 {
+    // The animation counts as moving only when more than this many pixels changed.
+    static constexpr int minimumChangedPixels = 100;
+
     int changedPixels = 0;
     bool alphaKept = true;
     bool borderClear = true;
+
+    bool changesPixels() const { return changedPixels > minimumChangedPixels; }
 };
 AnimationComparison compareAnimationFrames(const QImage &a, const QImage &b);
+
+// Writes the report as an indented JSON document. True only when the file was opened and the
+// whole document was written and flushed.
+bool writeVerificationReport(const QString &fileName, const QJsonObject &results);
