@@ -5,7 +5,7 @@ CF_PACKAGES=(
     cmake g++ make pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5webkit5-dev
     fonts-liberation2 fonts-dejavu-core fontconfig
-    xvfb xauth
+    xvfb xauth xdotool
     binutils-mingw-w64-x86-64
 )
 
