@@ -1,11 +1,11 @@
 #include "tessarypreviewreview.h"
 
+#include "jsonreport.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QJsonDocument>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -49,15 +49,5 @@ void TessaryPreviewReview::captureFrame()
         icon.pixmap(64, 64, QIcon::Normal, QIcon::Off).save(outputDir + QStringLiteral("/window-icon.png"));
 
     // A report that did not reach the disk in full is a failure like one that did not open.
-    QFile file(outputDir + QStringLiteral("/runtime.json"));
-    if (!file.open(QIODevice::WriteOnly)) {
-        QCoreApplication::exit(4);
-        return;
-    }
-    const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
-    const bool written = file.write(json) == json.size();
-    const bool flushed = file.flush();
-    file.close();
-    const bool complete = written && flushed && file.error() == QFileDevice::NoError;
-    QCoreApplication::exit(complete ? 0 : 4);
+    QCoreApplication::exit(writeJsonReport(outputDir + QStringLiteral("/runtime.json"), report) ? 0 : 4);
 }

@@ -1,5 +1,7 @@
 #include "verificationmode.h"
 
+#include "jsonreport.h"
+
 #include "corvaneanimatedframe.h"
 #include "demowindow.h"
 #include "downloadstate.h"
@@ -91,18 +93,6 @@ AnimationComparison compareAnimationFrames(const QImage &a, const QImage &b)
     return result;
 }
 
-bool writeVerificationReport(const QString &fileName, const QJsonObject &results)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray document = QJsonDocument(results).toJson(QJsonDocument::Indented);
-    bool written = file.write(document) == document.size();
-    written = file.flush() && written;
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
-}
-
 int runVerificationMode(DemoWindow &window, CorvaneAnimatedFrame *background, QTimer &progressTimer,
                         const DownloadState &download)
 {
@@ -189,7 +179,7 @@ int runVerificationMode(DemoWindow &window, CorvaneAnimatedFrame *background, QT
 
     results.insert(QStringLiteral("passed"), passed);
     // A run whose report is missing or cut short must not look like a clean pass.
-    if (!writeVerificationReport(QStringLiteral("verification.json"), results))
+    if (!writeJsonReport(QStringLiteral("verification.json"), results))
         return 4;
     return passed ? 0 : 2;
 }

@@ -4,8 +4,6 @@
 
 class CorvaneAnimatedFrame;
 class DemoWindow;
-class QJsonObject;
-class QString;
 class QTimer;
 struct DownloadState;
 
@@ -28,7 +26,3 @@ struct AnimationComparison
     bool changesPixels() const { return changedPixels > minimumChangedPixels; }
 };
 AnimationComparison compareAnimationFrames(const QImage &a, const QImage &b);
-
-// Writes the report as an indented JSON document. True only when the file was opened and the
-// whole document was written and flushed.
-bool writeVerificationReport(const QString &fileName, const QJsonObject &results);

@@ -1,4 +1,5 @@
 // The pixel comparison behind the animation checks of --verify, and the report writer.
+#include "jsonreport.h"
 #include "verificationmode.h"
 
 #include <QDir>
@@ -120,7 +121,7 @@ void VerificationCompareTest::reportIsSortedAndIndented()
     results.insert(QStringLiteral("animationChangesPixels"), false);
 
     const QString path = dir.filePath(QStringLiteral("verification.json"));
-    QVERIFY(writeVerificationReport(path, results));
+    QVERIFY(writeJsonReport(path, results));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -144,7 +145,7 @@ void VerificationCompareTest::reportReplacesALongerFile()
     }
     QJsonObject results;
     results.insert(QStringLiteral("passed"), true);
-    QVERIFY(writeVerificationReport(path, results));
+    QVERIFY(writeJsonReport(path, results));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -177,7 +178,7 @@ void VerificationCompareTest::reportFailure()
 
     QJsonObject results;
     results.insert(QStringLiteral("passed"), true);
-    QVERIFY(!writeVerificationReport(path, results));
+    QVERIFY(!writeJsonReport(path, results));
 }
 
 QTEST_MAIN(VerificationCompareTest)
