@@ -27,6 +27,28 @@ QImage argb(const QByteArray &png)
     return QImage::fromData(png).convertToFormat(QImage::Format_ARGB32);
 }
 
+// The generator paints with Qt's raster engine, whose antialiasing may round by a step
+// differently on another processor. Equal means: same size, and no more than one pixel in a
+// thousand with a channel that differs by more than 2.
+bool samePicture(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = lineA[x];
+            const QRgb q = lineB[x];
+            if (qAbs(qRed(p) - qRed(q)) > 2 || qAbs(qGreen(p) - qGreen(q)) > 2 || qAbs(qBlue(p) - qBlue(q)) > 2
+                || qAbs(qAlpha(p) - qAlpha(q)) > 2)
+                ++differing;
+        }
+    }
+    return differing * 1000 <= qint64(a.width()) * a.height();
+}
+
 QString committed(const QString &name)
 {
     return QStringLiteral(CORVANE_SOURCE_DIR "/resources/images/") + name;
@@ -94,7 +116,7 @@ void TestGeneratedAssets::committedImagesMatchTheGenerator()
     QVERIFY(!painted.isNull());
     QVERIFY(!stored.isNull());
     QCOMPARE(stored.size(), painted.size());
-    QVERIFY2(stored == painted, "the committed image differs from the generator's output; regenerate it");
+    QVERIFY2(samePicture(stored, painted), "the committed image differs from the generator's output; regenerate it");
 }
 
 void TestGeneratedAssets::committedIconFileMatchesTheGenerator()
@@ -113,7 +135,7 @@ void TestGeneratedAssets::committedIconFileMatchesTheGenerator()
         QVERIFY(stored[i].data.startsWith("\x89PNG\r\n\x1a\n"));
         const QImage image = argb(stored[i].data);
         QCOMPARE(image.size(), QSize(sides[i], sides[i]));
-        QVERIFY(image == argb(painted[i].data));
+        QVERIFY(samePicture(image, argb(painted[i].data)));
     }
 }
 
