@@ -1,19 +1,62 @@
 #include "corvaneanimatedframe.h"
 
-#include <QPaintEvent>
+#include "backgroundeffects.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTickIntervalMs = 40; // 25 frames per second
+
+} // namespace
 
 CorvaneAnimatedFrame::CorvaneAnimatedFrame(QWidget *parent, const QString &imagePath, const QColor &moteColor,
                                            const QRectF &plaqueRect, const QPointF &ringCenter)
-    : QWidget(parent), source(imagePath), moteColor(moteColor), plaqueRect(plaqueRect), ringCenter(ringCenter)
+    : QWidget(parent, Qt::WindowFlags()), source(imagePath), moteColor(moteColor), plaqueRect(plaqueRect),
+      ringCenter(ringCenter)
 {
     setObjectName(QStringLiteral("corvaneAnimatedFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+
+    clock.start();
+
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("corvaneAnimationTimer"));
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, [this] { animationTick(); });
+    timer->start(kTickIntervalMs);
 }
 
+// The members release the cache, then the artwork; the base then deletes the timer.
 CorvaneAnimatedFrame::~CorvaneAnimatedFrame() = default;
 
-void CorvaneAnimatedFrame::paintEvent(QPaintEvent *) {}
+void CorvaneAnimatedFrame::paintEvent(QPaintEvent *)
+{
+    // The scaled artwork is kept until the widget's size changes; a null cache (unreadable
+    // artwork, empty widget) is retried on every paint and costs nothing.
+    const QSize frameSize = size();
+    if (cache.size() != frameSize)
+        cache = scaledBackground(source, frameSize);
 
-void CorvaneAnimatedFrame::animationTick() {}
+    const qint64 ms = fixedTimeMs >= 0 ? fixedTimeMs : clock.elapsed();
+    const QImage frame = composeBackgroundFrame(cache, ms, BackgroundLights{moteColor, plaqueRect, ringCenter});
+
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), frame);
+}
+
+void CorvaneAnimatedFrame::animationTick()
+{
+    if (!isVisible())
+        return;
+    if (window()->isMinimized())
+        return;
+    if (fixedTimeMs >= 0)
+        return;
+    update();
+}
 
 void createAnimatedBackground(QWidget *centralWidget)
 {
