@@ -2,6 +2,7 @@
 
 #include "demowindow.h"
 #include "launcherrun.h"
+#include "reporters.h"
 #include "tessarypreviewreview.h"
 
 #include <QApplication>
@@ -27,16 +28,6 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> output;
 };
-
-static QList<TessaryPreviewReview *> reporters(QObject *window)
-{
-    QList<TessaryPreviewReview *> found;
-    for (QObject *child : window->children()) {
-        if (auto *reporter = dynamic_cast<TessaryPreviewReview *>(child))
-            found << reporter;
-    }
-    return found;
-}
 
 void TestReviewMode::init()
 {

@@ -2,6 +2,7 @@
 
 #include "demowindow.h"
 #include "launcherrun.h"
+#include "reporters.h"
 #include "tessarypreviewreview.h"
 
 #include <QCoreApplication>
@@ -27,16 +28,6 @@ private:
     QString savedCurrent;
     std::unique_ptr<QTemporaryDir> work;
 };
-
-static QList<TessaryPreviewReview *> reporters(QObject *window)
-{
-    QList<TessaryPreviewReview *> found;
-    for (QObject *child : window->children()) {
-        if (auto *reporter = dynamic_cast<TessaryPreviewReview *>(child))
-            found << reporter;
-    }
-    return found;
-}
 
 void TestReviewReporter::init()
 {
