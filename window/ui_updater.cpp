@@ -124,21 +124,12 @@ void Ui_Updater::setupUi(QMainWindow *Updater)
         status->setAlignment(Qt::AlignCenter);
     };
 
-    const auto setupBoldButton = [&](QPushButton *button, const char *name, const QRect &rect) {
+    // Buttons with font 4 (bold) or font 6 (not bold), enabled, pointing hand, strong focus.
+    const auto setupButton = [](QPushButton *button, const char *name, const QRect &rect, const QFont &font) {
         button->setObjectName(QString::fromUtf8(name));
         button->setEnabled(true);
         button->setGeometry(rect);
-        button->setFont(font4);
-        button->setCursor(QCursor(Qt::PointingHandCursor));
-        button->setVisible(true);
-        button->setFocusPolicy(Qt::StrongFocus);
-    };
-
-    const auto setupPlainButton = [&](QPushButton *button, const char *name, const QRect &rect) {
-        button->setObjectName(QString::fromUtf8(name));
-        button->setEnabled(true);
-        button->setGeometry(rect);
-        button->setFont(font6);
+        button->setFont(font);
         button->setCursor(QCursor(Qt::PointingHandCursor));
         button->setVisible(true);
         button->setFocusPolicy(Qt::StrongFocus);
@@ -186,10 +177,10 @@ void Ui_Updater::setupUi(QMainWindow *Updater)
     setupStatusLine(lblUpdateMsg1, "lblUpdateMsg1", QRect(411, 411, 451, 15));
 
     btnStartStop = new QPushButton(centralWidget);
-    setupBoldButton(btnStartStop, "btnStartStop", QRect(734, 497, 114, 31));
+    setupButton(btnStartStop, "btnStartStop", QRect(734, 497, 114, 31), font4);
 
     btnExit = new QPushButton(centralWidget);
-    setupBoldButton(btnExit, "btnExit", QRect(876, 113, 24, 24));
+    setupButton(btnExit, "btnExit", QRect(876, 113, 24, 24), font4);
 
     webView = new QWebView(centralWidget);
     webView->setObjectName(QString::fromUtf8("webView"));
@@ -198,7 +189,7 @@ void Ui_Updater::setupUi(QMainWindow *Updater)
     webView->setVisible(true);
 
     btnHide = new QPushButton(centralWidget);
-    setupBoldButton(btnHide, "btnHide", QRect(836, 113, 24, 24));
+    setupButton(btnHide, "btnHide", QRect(836, 113, 24, 24), font4);
 
     btnBatAuto = new QPushButton(centralWidget);
     btnBatAuto->setObjectName(QString::fromUtf8("btnBatAuto"));
@@ -253,7 +244,7 @@ void Ui_Updater::setupUi(QMainWindow *Updater)
     rbtnResolution800->setFocusPolicy(Qt::StrongFocus);
 
     btnOpenConfigDlg = new QPushButton(centralWidget);
-    setupPlainButton(btnOpenConfigDlg, "btnOpenConfigDlg", QRect(595, 497, 114, 31));
+    setupButton(btnOpenConfigDlg, "btnOpenConfigDlg", QRect(595, 497, 114, 31), font6);
 
     toolButton_fan_1 = new QLabel(centralWidget);
     setupHidden(toolButton_fan_1, "toolButton_fan_1", QRect(0, 0, 1, 1));
@@ -268,7 +259,7 @@ void Ui_Updater::setupUi(QMainWindow *Updater)
     setupHiddenSheet(label, "label", "QLabel\n{\n\tmargin:0;\n\tborder :0;\n border-radius: 10px;\n}");
 
     btnOpenAutoPK = new QPushButton(centralWidget);
-    setupPlainButton(btnOpenAutoPK, "btnOpenAutoPK", QRect(130, 497, 114, 31));
+    setupButton(btnOpenAutoPK, "btnOpenAutoPK", QRect(130, 497, 114, 31), font6);
 
     tia2 = new QLabel(centralWidget);
     setupHiddenSheet(tia2, "tia2",
