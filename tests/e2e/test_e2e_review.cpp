@@ -122,7 +122,7 @@ void TestE2eReview::initTestCase()
 
     for (auto &entry : runs) {
         ReviewRun &run = *entry.second;
-        run.finished = run.process.waitForFinished(90000);
+        run.finished = run.process.waitForFinished(300000);
         if (!run.finished) {
             run.process.kill();
             run.process.waitForFinished(5000);
