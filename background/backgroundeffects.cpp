@@ -64,8 +64,6 @@ const QGradientStops &titleBandStops()
 }
 
 // Fills `area` with a soft vertical band of light centred at x = `centre`.
-//
-// A soft vertical band of light centred at `centre`, filling the whole area.
 void paintSweep(QPainter &painter, const QRectF &area, double centre, double halfWidth, const QGradientStops &stops)
 {
     QLinearGradient band(centre - halfWidth, 0, centre + halfWidth, 0);
