@@ -304,6 +304,17 @@ void paintPlatform(QPainter &painter)
     paintCloud(painter, QPointF(590, 806), 0.8, true, 200);
 }
 
+// A gold mount with a soft drop shadow: the outline of a plate before its face is painted.
+void paintGoldMount(QPainter &painter, const QPainterPath &outline, const QRectF &bounds)
+{
+    painter.setPen(QPen(QColor(0, 0, 0, 120), 6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline.translated(0, 3));
+    painter.setPen(QPen(QColor(44, 28, 8), 1.2));
+    painter.setBrush(paintkit::gold(bounds.topLeft(), bounds.bottomLeft()));
+    painter.drawPath(outline);
+}
+
 // A dark jade plate with a gold bevel under one of the row buttons.
 void paintPlate(QPainter &painter, const QRectF &button)
 {
@@ -311,13 +322,7 @@ void paintPlate(QPainter &painter, const QRectF &button)
     const QPainterPath outer = octagon(r, 12);
     const QPainterPath inner = octagon(r.adjusted(4, 4, -4, -4), 9);
 
-    painter.setPen(QPen(QColor(0, 0, 0, 120), 6));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(outer.translated(0, 3));
-
-    painter.setPen(QPen(QColor(44, 28, 8), 1.2));
-    painter.setBrush(paintkit::gold(r.topLeft(), r.bottomLeft()));
-    painter.drawPath(outer);
+    paintGoldMount(painter, outer, r);
 
     QLinearGradient face(r.topLeft(), r.bottomLeft());
     face.setColorAt(0.0, QColor(40, 104, 86));
@@ -468,12 +473,7 @@ void paintNewsHeading(QPainter &painter)
     tab.lineTo(r.right() - 18, r.bottom());
     tab.lineTo(r.left() + 18, r.bottom());
     tab.closeSubpath();
-    painter.setPen(QPen(QColor(0, 0, 0, 120), 6));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(tab.translated(0, 3));
-    painter.setPen(QPen(QColor(44, 28, 8), 1.2));
-    painter.setBrush(paintkit::gold(r.topLeft(), r.bottomLeft()));
-    painter.drawPath(tab);
+    paintGoldMount(painter, tab, r);
     QLinearGradient red(r.topLeft(), r.bottomLeft());
     red.setColorAt(0.0, QColor(150, 40, 30));
     red.setColorAt(1.0, QColor(78, 16, 12));
