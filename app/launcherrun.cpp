@@ -71,5 +71,11 @@ int LauncherRun::dispatch(const QStringList &arguments)
         return runAnimationFramesMode(window, background, progressTimer, download);
     if (arguments.contains(QStringLiteral("--snapshot"), Qt::CaseSensitive))
         return runSnapshotMode(window, background, progressTimer, download);
+
+    // Qt ends the event loop when its last window is closed, but only while the loop runs. A
+    // window closed during the start-up wait is already gone: the run ends now, as it would
+    // have after the close.
+    if (!window.isVisible())
+        return 0;
     return QApplication::exec();
 }
