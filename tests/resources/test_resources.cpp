@@ -316,7 +316,8 @@ void TestResources::storedUncompressed_data()
     QTest::newRow("icon.png") << ":/theme/icon.png" << "resources/images/icon.png";
 }
 
-// Each resource holds its source file unchanged and uncompressed.
+// Each resource holds its source file unchanged and uncompressed, in resource format 1, which
+// records no modification time (later formats carry the checkout's file time into the program).
 void TestResources::storedUncompressed()
 {
     QFETCH(QString, path);
@@ -324,6 +325,7 @@ void TestResources::storedUncompressed()
     const QResource resource(path);
     QVERIFY(resource.isValid());
     QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+    QVERIFY2(!resource.lastModified().isValid(), qPrintable(resource.lastModified().toString(Qt::ISODate)));
     QFile source(sourceFile(file));
     QVERIFY(source.open(QIODevice::ReadOnly));
     const QByteArray expected = source.readAll();
