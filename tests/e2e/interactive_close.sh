@@ -6,6 +6,10 @@
 set -euo pipefail
 program=$1
 unset QT_QPA_PLATFORM
+# xdotool matches and reads window titles in the locale's encoding; the title is UTF-8 (its
+# middle dots), and a machine without a configured locale runs in plain ASCII. C.UTF-8 is built
+# into the C library.
+export LC_ALL=C.UTF-8
 
 if [ -z "${CF_INSIDE_XVFB:-}" ]; then
     CF_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
@@ -19,7 +23,7 @@ cd "$work"
 pid=$!
 
 # The window appears under its final title.
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "Corvane Quorvale · Ferrow · Preview" | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "Corvane Quorvale · Ferrow · Preview" | head -n 1 || true)
 [ -n "$window" ] || { echo "FAIL: no launcher window appeared"; kill "$pid"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window at $X,$Y size ${WIDTH}x${HEIGHT}"

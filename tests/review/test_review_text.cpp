@@ -293,13 +293,20 @@ void TestReviewText::familiesAreInserted()
                                             problems, families);
     QCOMPARE(families.size(), 2);
 
-    // characters the font lacks are drawn by a fallback font, whose family is listed too
-    QVERIFY(!QRawFont::fromFont(font).supportsCharacter(0x4E2Du));
-    TessaryPreviewReview::checkRenderedText(text16({'A', ' ', 0x4E2D, 0x6587}), font, QStringLiteral("x"), problems,
-                                            families);
+    // characters the font lacks are drawn by a fallback font, whose family is listed too:
+    // Georgian letters, which Liberation Sans lacks and DejaVu (installed with the program) has
+    const QFont latinOnly(QStringLiteral("Liberation Sans"), 12);
+    const QRawFont latinRaw = QRawFont::fromFont(latinOnly);
+    QCOMPARE(latinRaw.familyName(), QStringLiteral("Liberation Sans"));
+    QVERIFY(!latinRaw.supportsCharacter(0x10D0u));
+    QSet<QString> withFallback;
+    TessaryPreviewReview::checkRenderedText(text16({'A', ' ', 0x10D0, 0x10D1}), latinOnly, QStringLiteral("x"),
+                                            problems, withFallback);
     QVERIFY(problems.isEmpty());
-    QCOMPARE(families.size(), 3);
-    QVERIFY(families.contains(ownFamily));
+    QCOMPARE(withFallback.size(), 2);
+    QVERIFY(withFallback.remove(QStringLiteral("Liberation Sans")));
+    const QString fallback = *withFallback.cbegin();
+    QVERIFY2(QRawFont::fromFont(QFont(fallback)).supportsCharacter(0x10D0u), qPrintable(fallback));
 }
 
 QTEST_MAIN(TestReviewText)
