@@ -3,6 +3,7 @@
 #include "configdialog.h"
 #include "corvaneanimatedframe.h"
 #include "newspanel.h"
+#include "reviewmode.h"
 #include "stillmodes.h"
 #include "verificationmode.h"
 #include "waitms.h"
@@ -74,8 +75,8 @@ int LauncherRun::dispatch(const QStringList &arguments)
 
     // Qt ends the event loop when its last window is closed, but only while the loop runs. A
     // window closed during the start-up wait is already gone: the run ends now, as it would
-    // have after the close.
-    if (!window.isVisible())
+    // have after the close. A review run is ended by its reporter, closed window or not.
+    if (!window.isVisible() && !hasReviewReporter(&window))
         return 0;
     return QApplication::exec();
 }

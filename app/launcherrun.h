@@ -29,7 +29,8 @@ public:
 
     // Runs the unattended mode that the arguments select ("--verify" before
     // "--animation-frames" before "--snapshot"), or the event loop; returns the exit code.
-    // Without a mode, a window that was closed before the event loop starts ends the run with 0.
+    // Without a mode, a window that was closed before the event loop starts ends the run with 0,
+    // unless a review reporter is there to end it.
     int dispatch(const QStringList &arguments);
 
     DemoWindow window;

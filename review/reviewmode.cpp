@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 void setupReviewMode(QWidget *window)
 {
     if (!QCoreApplication::arguments().contains(QStringLiteral("--tessary-review"), Qt::CaseSensitive))
@@ -21,4 +23,12 @@ void setupReviewMode(QWidget *window)
     // window has been shown); the window owns it.
     const auto createReviewObject = [window] { new TessaryPreviewReview(window); };
     QTimer::singleShot(0, window, createReviewObject);
+}
+
+bool hasReviewReporter(const QObject *window)
+{
+    // The reporter declares no meta-object of its own: it is found by its C++ type.
+    const QObjectList &children = window->children();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [](const QObject *child) { return dynamic_cast<const TessaryPreviewReview *>(child); });
 }

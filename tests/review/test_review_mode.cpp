@@ -5,6 +5,7 @@
 #include "reporters.h"
 #include "tessarypreviewreview.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private slots:
     void switchArmsTheWindow();
     void windowDestroyedBeforeTheTimer();
     void wholeRunEndsTheEventLoop();
+    void closedDuringTheWaitTheReporterStillEndsTheRun();
 
 private:
     std::unique_ptr<QTemporaryDir> output;
@@ -89,6 +91,22 @@ void TestReviewMode::wholeRunEndsTheEventLoop()
     QCOMPARE(report.value(QStringLiteral("frames")).toInt(), 24);
     QCOMPARE(report.value(QStringLiteral("visible_texts")).toArray().size(), 12);
     QCOMPARE(report.value(QStringLiteral("window_icon")).toBool(), true);
+}
+
+// A review run whose window is closed during the start-up wait is not cut short: the reporter
+// still writes its frames and report and gives the exit code.
+void TestReviewMode::closedDuringTheWaitTheReporterStillEndsTheRun()
+{
+    registerLauncherFonts();
+    LauncherRun run;
+    QTimer::singleShot(60, run.ui.btnExit, &QAbstractButton::click);
+    run.showAndSettle();
+    QVERIFY(!run.window.isVisible());
+    QCOMPARE(reporters(&run.window).size(), 1);
+
+    QCOMPARE(run.dispatch(QCoreApplication::arguments()), 0);
+    QVERIFY(QFile::exists(QDir(output->path()).filePath(QStringLiteral("review/runtime.json"))));
+    QCOMPARE(reporters(&run.window).first()->currentReport().value(QStringLiteral("frames")).toInt(), 24);
 }
 
 // The application sees "--tessary-review" among its arguments; the test runner gets the
