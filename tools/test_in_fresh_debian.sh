@@ -72,10 +72,23 @@ arch=$(dpkg --print-architecture)
 head=$(git -C "$repo" rev-parse HEAD)
 started=$SECONDS
 
+# Runs a command in a mount and PID namespace of its own. It runs in the background so that a
+# signal to this script ends it at once: its first process is killed with it, and the kernel
+# then kills every other process of the namespace and drops its mounts.
+child=
+in_namespace() {
+    unshare --mount --propagation private --pid --fork --kill-child --mount-proc "$@" &
+    child=$!
+    local status=0
+    wait "$child" || status=$?
+    child=
+    return "$status"
+}
+
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/corvane-fresh-debian.XXXXXX")
 # Only the host's view of the folder is removed: the namespace's mounts were never visible here.
 trap 'rm -rf --one-file-system "$work"' EXIT
-trap 'exit 130' INT TERM
+trap '[ -z "$child" ] || { kill "$child"; wait "$child"; } 2>/dev/null; exit 130' INT TERM
 root=$work/root
 mkdir -p "$root" "$cache"
 
@@ -87,8 +100,8 @@ if [ -f "$base" ]; then
     tar -C "$root" -xzpf "$base"
 else
     say "making the base system with debootstrap ($suite, $variant, $mirror)"
-    unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
-        debootstrap --variant="$variant" --arch="$arch" "$suite" "$root" "$mirror" >"$work/debootstrap.log" 2>&1 \
+    in_namespace debootstrap --variant="$variant" --arch="$arch" "$suite" "$root" "$mirror" \
+        >"$work/debootstrap.log" 2>&1 \
         || { tail -n 30 "$work/debootstrap.log" >&2; say "debootstrap failed" >&2; exit 1; }
     rm -rf "$root/var/cache/apt/archives/"*.deb
     tar -C "$root" --one-file-system -czpf "$work/base.tar.gz" .
@@ -115,7 +128,8 @@ git -C "$root/root/corvane_ferrow_preview" -c advice.detachedHead=false checkout
 say "testing $head in a fresh Debian $suite"
 
 # Inside the namespace: the chroot's mounts, then ./test.sh as root with a fresh login's
-# environment (no display, no locale).
+# environment (no display, no locale). apt's line for every package it unpacks and sets up is
+# left out of the output.
 inside=$(cat <<'EOF'
 set -eu
 root=$1
@@ -134,18 +148,16 @@ ln -s /proc/self/fd "$root/dev/fd"
 ln -s /proc/self/fd/0 "$root/dev/stdin"
 ln -s /proc/self/fd/1 "$root/dev/stdout"
 ln -s /proc/self/fd/2 "$root/dev/stderr"
-exec chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb \
+set +e
+chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/bash -c 'cd /root/corvane_ferrow_preview && ./test.sh'
+    /bin/bash -c 'cd /root/corvane_ferrow_preview && ./test.sh' 2>&1 \
+    | grep --line-buffered -Ev '^(Selecting previously unselected|Preparing to unpack|Unpacking |Setting up |\(Reading database|Processing triggers|debconf: delaying)'
+exit "${PIPESTATUS[0]}"
 EOF
 )
-# apt's line for every package it unpacks and sets up is left out of the output.
-set +e
-unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
-    bash -c "$inside" inside "$root" 2>&1 \
-    | grep --line-buffered -Ev '^(Selecting previously unselected|Preparing to unpack|Unpacking |Setting up |\(Reading database|Processing triggers|debconf: delaying)'
-status=${PIPESTATUS[0]}
-set -e
+status=0
+in_namespace bash -c "$inside" inside "$root" || status=$?
 
 minutes=$(( (SECONDS - started) / 60 ))
 seconds=$(( (SECONDS - started) % 60 ))
