@@ -73,8 +73,9 @@ head=$(git -C "$repo" rev-parse HEAD)
 started=$SECONDS
 
 # Runs a command in a mount and PID namespace of its own. It runs in the background so that a
-# signal to this script ends it at once: its first process is killed with it, and the kernel
-# then kills every other process of the namespace and drops its mounts.
+# signal to this script ends it at once: unshare passes no INT or TERM on, so it is killed, its
+# child (the namespace's first process) is killed with it, and the kernel then kills every other
+# process of the namespace and drops its mounts.
 child=
 in_namespace() {
     unshare --mount --propagation private --pid --fork --kill-child --mount-proc "$@" &
@@ -88,7 +89,7 @@ in_namespace() {
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/corvane-fresh-debian.XXXXXX")
 # Only the host's view of the folder is removed: the namespace's mounts were never visible here.
 trap 'rm -rf --one-file-system "$work"' EXIT
-trap '[ -z "$child" ] || { kill "$child"; wait "$child"; } 2>/dev/null; exit 130' INT TERM
+trap '[ -z "$child" ] || { kill -KILL "$child"; wait "$child"; } 2>/dev/null; exit 130' INT TERM
 root=$work/root
 mkdir -p "$root" "$cache"
 
