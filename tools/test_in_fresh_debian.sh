@@ -89,7 +89,7 @@ in_namespace() {
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/corvane-fresh-debian.XXXXXX")
 # Only the host's view of the folder is removed: the namespace's mounts were never visible here.
 trap 'rm -rf --one-file-system "$work"' EXIT
-trap '[ -z "$child" ] || { kill -KILL "$child"; wait "$child"; } 2>/dev/null; exit 130' INT TERM
+trap '[ -z "$child" ] || { kill -KILL "$child"; wait "$child" || true; } 2>/dev/null; exit 130' INT TERM
 root=$work/root
 mkdir -p "$root" "$cache"
 
