@@ -17,7 +17,6 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-repo=$(git -C "$here" rev-parse --show-toplevel)
 suite=bookworm
 variant=minbase
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/corvane_ferrow
@@ -69,6 +68,7 @@ sources=$(debian_sources)
 mirror=$(awk -v suite="$suite" '$2 == suite { print $1; exit }' <<<"$sources")
 [ -n "$mirror" ] || { say "no apt source for $suite itself" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
+repo=$(git -C "$here" rev-parse --show-toplevel)
 head=$(git -C "$repo" rev-parse HEAD)
 started=$SECONDS
 
