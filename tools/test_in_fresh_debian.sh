@@ -32,13 +32,10 @@ cannot_run_reason() {
     command -v dpkg-query >/dev/null && command -v apt-get >/dev/null \
         || { echo "not a Debian system (no apt)"; return; }
     [ -n "$(debian_sources)" ] || { echo "no apt source for Debian $suite is configured"; return; }
-    if ! command -v debootstrap >/dev/null; then
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null 2>&1 \
-            || { apt-get update -qq >/dev/null 2>&1 \
-                 && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap \
-                    >/dev/null 2>&1; } \
-            || { echo "debootstrap is missing and could not be installed"; return; }
-    fi
+    command -v debootstrap >/dev/null \
+        || { apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+                 apt-get install -y -qq --no-install-recommends debootstrap; } >/dev/null 2>&1 \
+        || { echo "debootstrap is missing and could not be installed"; return; }
 }
 
 # The Debian archives this machine's apt uses for the suite and its updates, one
