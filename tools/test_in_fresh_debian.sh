@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the README's test command on a fresh, minimal Debian 12: a `debootstrap --variant=minbase
 # bookworm` chroot made from this machine's own apt source, with nothing in it but the base
-# system and a clone of the committed HEAD, in which ./test.sh installs, builds and tests.
+# system and a clone of the committed HEAD, in which ./test.sh installs, builds and tests; then
+# ctest once more on that build, with two fonts of an ordinary desktop installed.
 #
-#   tools/test_in_fresh_debian.sh            run it; the exit code is that of ./test.sh
+#   tools/test_in_fresh_debian.sh            run it; the exit code is that of ./test.sh or,
+#                                            when it passed, of the second ctest
 #   tools/test_in_fresh_debian.sh --can-run  exit 0 when this machine can run it, otherwise
 #                                            print the reason in one line and exit 1
 #
@@ -126,8 +128,11 @@ git -C "$root/root/corvane_ferrow_preview" -c advice.detachedHead=false checkout
 say "testing $head in a fresh Debian $suite"
 
 # Inside the namespace: the chroot's mounts, then ./test.sh as root with a fresh login's
-# environment (no display, no locale). apt's line for every package it unpacks and sets up is
-# left out of the output.
+# environment (no display, no locale). When it passes, fonts that an ordinary desktop has are
+# installed (fonts-linuxlibertine comes with LibreOffice; both draw characters that the set-up's
+# fonts lack) and ctest runs once more on the same build: a test that depends on the machine's
+# other fonts fails here. apt's line for every package it unpacks and sets up is left out of the
+# output.
 inside=$(cat <<'EOF'
 set -eu
 root=$1
@@ -149,7 +154,14 @@ ln -s /proc/self/fd/2 "$root/dev/stderr"
 set +e
 chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/bash -c 'cd /root/corvane_ferrow_preview && ./test.sh' 2>&1 \
+    /bin/bash -c 'set -e
+        cd /root/corvane_ferrow_preview
+        ./test.sh
+        echo "fresh-debian: ctest again, with fonts-linuxlibertine and fonts-unifont installed"
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            fonts-linuxlibertine fonts-unifont
+        cd build
+        ctest --output-on-failure --parallel "$(nproc)"' 2>&1 \
     | grep --line-buffered -Ev '^(Selecting previously unselected|Preparing to unpack|Unpacking |Setting up |\(Reading database|Processing triggers|debconf: delaying)'
 exit "${PIPESTATUS[0]}"
 EOF
@@ -160,8 +172,8 @@ in_namespace bash -c "$inside" inside "$root" || status=$?
 minutes=$(( (SECONDS - started) / 60 ))
 seconds=$(( (SECONDS - started) % 60 ))
 if [ "$status" -eq 0 ]; then
-    say "./test.sh passed in a fresh Debian $suite (${minutes} min ${seconds} s)"
+    say "./test.sh, and ctest with a desktop's fonts, passed in a fresh Debian $suite (${minutes} min ${seconds} s)"
 else
-    say "./test.sh FAILED with exit code $status in a fresh Debian $suite (${minutes} min ${seconds} s)"
+    say "./test.sh or ctest with a desktop's fonts FAILED with exit code $status in a fresh Debian $suite (${minutes} min ${seconds} s)"
 fi
 exit "$status"
