@@ -1,6 +1,7 @@
 #include "tessarypreviewreview.h"
 
-#include "jsonreport.h"
+#include "failurereport.h"
+#include "outputfile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -14,7 +15,9 @@ void TessaryPreviewReview::captureFrame()
 {
     const QImage frame = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QString framePath = outputDir + QStringLiteral("/frame-%1.png").arg(frameCount, 3, 10, QLatin1Char('0'));
-    if (!frame.save(framePath)) {
+    QString reason;
+    if (!replaceFile(framePath, pngData(frame), &reason)) {
+        reportCannotWrite(framePath, reason);
         QCoreApplication::exit(3);
         return;
     }
@@ -49,5 +52,11 @@ void TessaryPreviewReview::captureFrame()
         icon.pixmap(64, 64, QIcon::Normal, QIcon::Off).save(outputDir + QStringLiteral("/window-icon.png"));
 
     // A report that did not reach the disk in full is a failure like one that did not open.
-    QCoreApplication::exit(writeJsonReport(outputDir + QStringLiteral("/runtime.json"), report) ? 0 : 4);
+    const QString reportPath = outputDir + QStringLiteral("/runtime.json");
+    if (!writeJsonReport(reportPath, report, &reason)) {
+        reportCannotWrite(reportPath, reason);
+        QCoreApplication::exit(4);
+        return;
+    }
+    QCoreApplication::exit(0);
 }

@@ -2,11 +2,14 @@
 
 #include "corvaneanimatedframe.h"
 #include "downloadstate.h"
+#include "failurereport.h"
+#include "outputfile.h"
 #include "ui_updater.h"
 #include "waitms.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -38,9 +41,12 @@ int runAnimationFramesMode(QWidget &window, CorvaneAnimatedFrame *background, QT
     for (int index = 0, timeMs = 0; timeMs < 4800; ++index, timeMs += 100) {
         freezeBackground(background, timeMs);
         waitMs(8);
-        const QPixmap still = window.grab();
-        if (!still.save(QStringLiteral("animation-frames/frame-%1.png").arg(index, 3, 10, QLatin1Char('0'))))
+        const QString name = QStringLiteral("animation-frames/frame-%1.png").arg(index, 3, 10, QLatin1Char('0'));
+        QString reason;
+        if (!replaceFile(name, pngData(window.grab().toImage()), &reason)) {
+            reportCannotWrite(name, reason);
             return 3;
+        }
     }
     return 0;
 }
@@ -58,16 +64,36 @@ int runSnapshotMode(QWidget &window, CorvaneAnimatedFrame *background, QTimer &p
     download.ui->lblUpdateMsg2->setText(QStringLiteral("PREVIEW · Hiệu ứng động 25 FPS"));
 
     waitMs(50);
-    const QString name = firstFreeSnapshotName();
-    const QPixmap still = window.grab();
-    return still.save(name) ? 0 : 1;
+    const QByteArray still = pngData(window.grab().toImage());
+
+    QFile file;
+    QString reason;
+    if (!claimSnapshotFile(file, &reason)) {
+        reportCannotWrite(file.fileName(), reason);
+        return 1;
+    }
+    if (!writeAndClose(file, still, &reason)) {
+        // The name was ours alone: a still cut short is not left under it.
+        file.remove();
+        reportCannotWrite(file.fileName(), reason);
+        return 1;
+    }
+    return 0;
 }
 
-QString firstFreeSnapshotName()
+bool claimSnapshotFile(QFile &file, QString *reason)
 {
     for (int number = 1;; ++number) {
-        const QString name = QStringLiteral("CORVANE_FERROW_demo_ver_%1.png").arg(number);
-        if (!QFile::exists(name))
-            return name;
+        file.setFileName(QStringLiteral("CORVANE_FERROW_demo_ver_%1.png").arg(number));
+        // Created here or not at all: runs started together in one folder never share a name,
+        // and a name that is taken, even by a link to nowhere, is never written through.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        const QFileInfo entry(file.fileName());
+        if (!entry.exists() && !entry.isSymLink()) {
+            if (reason)
+                *reason = file.errorString();
+            return false;
+        }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class CorvaneAnimatedFrame;
+class QFile;
 class QTimer;
 class QString;
 class QWidget;
@@ -12,9 +13,11 @@ int runAnimationFramesMode(QWidget &window, CorvaneAnimatedFrame *background, QT
                            const DownloadState &download);
 
 // --snapshot: one still in the finished state under the first free CORVANE_FERROW_demo_ver_N.png.
-// Returns 0, or 1 when the save fails.
+// Returns 0, or 1 when the save fails, which leaves no file behind.
 int runSnapshotMode(QWidget &window, CorvaneAnimatedFrame *background, QTimer &progressTimer,
                     const DownloadState &download);
 
-// The first name CORVANE_FERROW_demo_ver_N.png (N = 1, 2, ...) under which no file exists.
-QString firstFreeSnapshotName();
+// Creates the first CORVANE_FERROW_demo_ver_N.png (N = 1, 2, ...) that does not exist yet, in
+// one step, and leaves it open for writing in file. False, with the system's reason, when the
+// first free name cannot be created; file then names it.
+bool claimSnapshotFile(QFile &file, QString *reason = nullptr);

@@ -1,6 +1,7 @@
 #include "verificationmode.h"
 
-#include "jsonreport.h"
+#include "failurereport.h"
+#include "outputfile.h"
 
 #include "corvaneanimatedframe.h"
 #include "demowindow.h"
@@ -9,13 +10,13 @@
 #include "waitms.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTimer>
 #include <QVariant>
 #include <QWebFrame>
@@ -50,11 +51,7 @@ QImage backgroundAt(CorvaneAnimatedFrame *background, int timeMs)
 void writeRenderedNews(QWebFrame *frame)
 {
     // A by-product for reading the page as rendered; a failure here is not a check.
-    QFile file(QStringLiteral("news-rendered.html"));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(frame->toHtml().toUtf8());
-        file.close();
-    }
+    replaceFile(QStringLiteral("news-rendered.html"), frame->toHtml().toUtf8());
 }
 
 void sendMouse(QWidget &window, QEvent::Type type, const QPoint &local, const QPoint &global,
@@ -103,9 +100,14 @@ int runVerificationMode(DemoWindow &window, CorvaneAnimatedFrame *background, QT
     progressTimer.stop();
     QJsonObject results;
     bool passed = true;
-    auto addCheck = [&results, &passed](const QString &key, bool value) {
+    QStringList failedChecks; // in the order they ran, for the user's message
+    int checks = 0;
+    auto addCheck = [&results, &passed, &failedChecks, &checks](const QString &key, bool value) {
         results.insert(key, value);
         passed = passed && value;
+        ++checks;
+        if (!value)
+            failedChecks << key;
     };
 
     addCheck(QStringLiteral("frameless"), window.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -178,8 +180,18 @@ int runVerificationMode(DemoWindow &window, CorvaneAnimatedFrame *background, QT
     addCheck(QStringLiteral("close"), !window.isVisible());
 
     results.insert(QStringLiteral("passed"), passed);
+    if (!passed)
+        reportFailure(QStringLiteral("--verify: %1 of %2 checks failed: %3")
+                          .arg(failedChecks.size())
+                          .arg(checks)
+                          .arg(failedChecks.join(QStringLiteral(", "))));
+
     // A run whose report is missing or cut short must not look like a clean pass.
-    if (!writeJsonReport(QStringLiteral("verification.json"), results))
+    const QString reportName = QStringLiteral("verification.json");
+    QString reason;
+    if (!writeJsonReport(reportName, results, &reason)) {
+        reportCannotWrite(reportName, reason);
         return 4;
+    }
     return passed ? 0 : 2;
 }

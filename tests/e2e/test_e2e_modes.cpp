@@ -1,6 +1,8 @@
 // Runs the built launcher in its unattended modes (--verify, --animation-frames, --snapshot),
-// each run in a fresh working folder, and reads the files and exit codes it leaves.
-// Independent runs are started ahead, a few at a time, so that they overlap.
+// each run in a fresh working folder, and reads the files and exit codes it leaves and what it
+// tells on stderr. Independent runs are started ahead, a few at a time, so that they overlap.
+#include "failurelines.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,9 +16,13 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -65,12 +71,34 @@ QStringList frameNames()
     return names;
 }
 
-// One run of the program in its own working folder; its output goes to a log kept elsewhere.
+// The program, optionally unable to write a single byte into any file: with a file size
+// limit of 0 every write to a file fails ("File too large"), whoever runs the test, while
+// creating files and folders still works. The signal that the limit would raise is ignored.
+class ModeProcess : public QProcess
+{
+public:
+    bool noFileSpace = false;
+
+protected:
+    void setupChildProcess() override
+    {
+        if (!noFileSpace)
+            return;
+        const struct rlimit none = {0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        ::signal(SIGXFSZ, SIG_IGN);
+    }
+};
+
+// One run of the program in its own working folder; its output goes to a log kept elsewhere,
+// or, when it can write no file at all, through a pipe.
 class ModeRun
 {
 public:
-    ModeRun(const QStringList &arguments, const std::function<bool(const QDir &)> &prepare)
-        : arguments(arguments)
+    enum Files { Writable, NoFileSpace };
+
+    ModeRun(const QStringList &arguments, const std::function<bool(const QDir &)> &prepare, Files files = Writable)
+        : arguments(arguments), files(files)
     {
         prepared = work.isValid() && logs.isValid() && (!prepare || prepare(QDir(work.path())));
     }
@@ -94,14 +122,14 @@ public:
     int runAgain()
     {
         finish();
-        QProcess again;
+        ModeProcess again;
         launch(again);
         return exitCode(again);
     }
 
     QString path(const QString &name) const { return QDir(work.path()).filePath(name); }
     QString folder() const { return work.path(); }
-    QByteArray log() const { return readAll(logPath()); }
+    QByteArray log() const { return files == NoFileSpace ? piped : readAll(logPath()); }
     QString describe() const
     {
         return QStringLiteral("%1 in %2; output:\n%3")
@@ -113,32 +141,39 @@ public:
 private:
     QString logPath() const { return QDir(logs.path()).filePath(QStringLiteral("output.log")); }
 
-    void launch(QProcess &program) const
+    void launch(ModeProcess &program) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("TESSARY_REVIEW_OUTPUT"));
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(work.path());
         program.setProcessChannelMode(QProcess::MergedChannels);
-        program.setStandardOutputFile(logPath(), QIODevice::Append);
+        program.noFileSpace = files == NoFileSpace;
+        if (files == Writable)
+            program.setStandardOutputFile(logPath(), QIODevice::Append);
         program.setStandardInputFile(QProcess::nullDevice());
         program.start(QStringLiteral(CORVANE_PREVIEW_EXE), arguments);
     }
 
-    static int exitCode(QProcess &program)
+    int exitCode(ModeProcess &program)
     {
-        if (!program.waitForFinished(runTimeoutMs)) {
+        const bool ended = program.waitForFinished(runTimeoutMs);
+        if (!ended) {
             program.kill();
             program.waitForFinished(5000);
-            return -1;
         }
-        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        if (files == NoFileSpace)
+            piped += program.readAll();
+        return ended && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     }
 
     QStringList arguments;
+    Files files;
     QTemporaryDir work;
     QTemporaryDir logs;
-    QProcess process;
+    ModeProcess process;
+    QByteArray piped;
     bool started = false;
 };
 
@@ -212,6 +247,26 @@ const std::vector<SnapshotRow> &snapshotRows()
     return rows;
 }
 
+// A mode that can write no byte into any file: its exit code and the file its message names.
+struct NoFileSpaceRow
+{
+    const char *name;
+    QString argument;
+    int exitCode;
+    QString file; // relative to the working folder
+};
+
+const std::vector<NoFileSpaceRow> &noFileSpaceRows()
+{
+    static const std::vector<NoFileSpaceRow> rows = {
+        {"--verify", QStringLiteral("--verify"), 4, QStringLiteral("verification.json")},
+        {"--animation-frames", QStringLiteral("--animation-frames"), 3, QStringLiteral("animation-frames/frame-000.png")},
+        {"--snapshot", QStringLiteral("--snapshot"), 1, snapshotName(1)},
+        {"--tessary-review", QStringLiteral("--tessary-review"), 3, QStringLiteral("tessary-review/frame-000.png")},
+    };
+    return rows;
+}
+
 QImage alphaOf(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_Alpha8);
@@ -243,9 +298,13 @@ private slots:
     void dispatch_data();
     void dispatch();
 
+    void noFileSpace_data();
+    void noFileSpace();
+    void snapshotsStartedTogether();
+
 private:
     ModeRun &add(const QString &key, const QStringList &arguments,
-                 const std::function<bool(const QDir &)> &prepare = {});
+                 const std::function<bool(const QDir &)> &prepare = {}, ModeRun::Files files = ModeRun::Writable);
     // Waits for the run under key, after starting it and the next few runs of the queue.
     int finish(const QString &key);
     ModeRun &run(const QString &key);
@@ -254,9 +313,9 @@ private:
 };
 
 ModeRun &ModesEndToEnd::add(const QString &key, const QStringList &arguments,
-                            const std::function<bool(const QDir &)> &prepare)
+                            const std::function<bool(const QDir &)> &prepare, ModeRun::Files files)
 {
-    runs.emplace_back(key, std::make_unique<ModeRun>(arguments, prepare));
+    runs.emplace_back(key, std::make_unique<ModeRun>(arguments, prepare, files));
     return *runs.back().second;
 }
 
@@ -322,6 +381,10 @@ void ModesEndToEnd::initTestCase()
     for (const DispatchRow &row : dispatchRows())
         add(QStringLiteral("dispatch %1").arg(QLatin1String(row.name)), row.arguments);
 
+    for (const NoFileSpaceRow &row : noFileSpaceRows())
+        add(QStringLiteral("no file space %1").arg(QLatin1String(row.name)), {row.argument}, {},
+            ModeRun::NoFileSpace);
+
     for (const auto &entry : runs)
         QVERIFY2(entry.second->prepared, qPrintable(entry.first));
 }
@@ -376,6 +439,7 @@ void ModesEndToEnd::verifyPassesAndReports()
 
     QCOMPARE(listing(verify.folder()),
              (QStringList{QStringLiteral("news-rendered.html"), QStringLiteral("verification.json")}));
+    QCOMPARE(failureLines(verify.log()), QStringList());
 }
 
 void ModesEndToEnd::verifyTwiceReplacesBothFiles()
@@ -403,19 +467,24 @@ void ModesEndToEnd::verifyTwiceReplacesBothFiles()
 void ModesEndToEnd::verifyUnwritableReport_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::newRow("verification.json is a folder") << QStringLiteral("report folder");
-    QTest::newRow("verification.json links to /dev/full") << QStringLiteral("report full");
+    QTest::addColumn<int>("systemError");
+    QTest::newRow("verification.json is a folder") << QStringLiteral("report folder") << EISDIR;
+    QTest::newRow("verification.json links to /dev/full") << QStringLiteral("report full") << ENOSPC;
 }
 
 void ModesEndToEnd::verifyUnwritableReport()
 {
     QFETCH(QString, key);
+    QFETCH(int, systemError);
     ModeRun &verify = run(key);
     if (key == QLatin1String("report full") && !QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("this system has no /dev/full");
 
     const int code = finish(key);
     QVERIFY2(code == 4, qPrintable(QStringLiteral("exit code %1, %2").arg(code).arg(verify.describe())));
+    // Every check passed: the one line says what could not be written, and why.
+    QCOMPARE(failureLines(verify.log()),
+             QStringList{QStringLiteral("cannot write verification.json: ") + qt_error_string(systemError)});
     // The checks still ran: the page was written on the way.
     const QByteArray html = readAll(verify.path(QStringLiteral("news-rendered.html")));
     QVERIFY(html.contains("corvane-news-style"));
@@ -470,6 +539,7 @@ void ModesEndToEnd::animationFrames()
         QVERIFY2(previous.isNull() || still != previous, qPrintable(name + QStringLiteral(": same as the one before")));
         previous = still;
     }
+    QCOMPARE(failureLines(frames.log()), QStringList());
 }
 
 void ModesEndToEnd::animationFramesBlockedByAFile()
@@ -479,6 +549,8 @@ void ModesEndToEnd::animationFramesBlockedByAFile()
     QVERIFY2(code == 3, qPrintable(QStringLiteral("exit code %1, %2").arg(code).arg(frames.describe())));
     QCOMPARE(listing(frames.folder()), QStringList{QStringLiteral("animation-frames")});
     QCOMPARE(readAll(frames.path(QStringLiteral("animation-frames"))), QByteArray("in the way"));
+    QCOMPARE(failureLines(frames.log()),
+             QStringList{QStringLiteral("cannot write animation-frames/frame-000.png: ") + qt_error_string(ENOTDIR)});
 }
 
 void ModesEndToEnd::snapshotNumbering_data()
@@ -511,6 +583,7 @@ void ModesEndToEnd::snapshotNumbering()
     QVERIFY(!still.isNull());
     QCOMPARE(still.size(), QSize(960, 640));
     QVERIFY(still.hasAlphaChannel());
+    QCOMPARE(failureLines(snapshot.log()), QStringList());
 }
 
 void ModesEndToEnd::dispatch_data()
@@ -545,6 +618,85 @@ void ModesEndToEnd::dispatch()
         QCOMPARE(entries, QStringList{snapshotName(1)});
         QCOMPARE(QImage(dispatched.path(snapshotName(1))).size(), QSize(960, 640));
         break;
+    }
+    QCOMPARE(failureLines(dispatched.log()), QStringList());
+}
+
+void ModesEndToEnd::noFileSpace_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("file");
+    for (const NoFileSpaceRow &row : noFileSpaceRows())
+        QTest::newRow(row.name) << QStringLiteral("no file space %1").arg(QLatin1String(row.name)) << row.exitCode
+                                << row.file;
+}
+
+void ModesEndToEnd::noFileSpace()
+{
+    QFETCH(QString, key);
+    QFETCH(int, exitCode);
+    QFETCH(QString, file);
+    ModeRun &mode = run(key);
+    const int code = finish(key);
+    QVERIFY2(code == exitCode, qPrintable(QStringLiteral("exit code %1, %2").arg(code).arg(mode.describe())));
+
+    // One line names the file and the system's reason. The review names its files by the
+    // folder it made from the working directory.
+    QString named = file;
+    if (file.startsWith(QLatin1String("tessary-review/")))
+        named = QDir(mode.folder()).canonicalPath() + QLatin1Char('/') + file;
+    QCOMPARE(failureLines(mode.log()), QStringList{QStringLiteral("cannot write %1: %2").arg(named, qt_error_string(EFBIG))});
+
+    // A snapshot that could not be written leaves nothing behind, not even its empty name.
+    if (key.endsWith(QLatin1String("--snapshot")))
+        QCOMPARE(listing(mode.folder()), QStringList());
+}
+
+void ModesEndToEnd::snapshotsStartedTogether()
+{
+    // Eight runs in one folder, all started at once: each claims a number of its own.
+    const int count = 8;
+    QTemporaryDir work;
+    QTemporaryDir logs;
+    QVERIFY(work.isValid() && logs.isValid());
+    QVERIFY(writeFile(QDir(work.path()).filePath(snapshotName(3)), "earlier"));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 0; i < count; ++i) {
+        programs.push_back(std::make_unique<QProcess>());
+        QProcess &program = *programs.back();
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(work.path());
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.setStandardOutputFile(QDir(logs.path()).filePath(QString::number(i)));
+        program.setStandardInputFile(QProcess::nullDevice());
+        program.start(QStringLiteral(CORVANE_PREVIEW_EXE), {QStringLiteral("--snapshot")});
+    }
+    for (int i = 0; i < count; ++i) {
+        QProcess &program = *programs[size_t(i)];
+        const bool ended = program.waitForFinished(runTimeoutMs);
+        if (!ended)
+            program.kill();
+        const QByteArray output = readAll(QDir(logs.path()).filePath(QString::number(i)));
+        QVERIFY2(ended && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, output.constData());
+        QCOMPARE(failureLines(output), QStringList());
+    }
+
+    // The gaps are filled first: 1, 2, then 4 to 9 around the earlier 3.
+    QStringList expected;
+    for (int number = 1; number <= count + 1; ++number)
+        expected << snapshotName(number);
+    expected.sort();
+    QCOMPARE(listing(work.path()), expected);
+    QCOMPARE(readAll(QDir(work.path()).filePath(snapshotName(3))), QByteArray("earlier"));
+    for (int number = 1; number <= count + 1; ++number) {
+        if (number == 3)
+            continue;
+        const QImage still(QDir(work.path()).filePath(snapshotName(number)));
+        QVERIFY2(still.size() == QSize(960, 640), qPrintable(snapshotName(number)));
     }
 }
 

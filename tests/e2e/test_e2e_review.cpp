@@ -1,6 +1,8 @@
-// The built program in a review run: its output folder, runtime.json and exit codes.
-// Every run gets its own working directory; all runs go at the same time.
+// The built program in a review run: its output folder, runtime.json, exit codes and what a
+// failed run tells on stderr. Every run gets its own working directory; all runs go at the
+// same time.
 
+#include "failurelines.h"
 #include "ui_updater.h"
 
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,9 +25,17 @@
 struct ReviewRun
 {
     QTemporaryDir work;
+    QTemporaryDir logs; // beside the working directory, whose entries are checked
     QProcess process;
     int exitCode = -1;
     bool finished = false;
+
+    QString stderrPath() const { return QDir(logs.path()).filePath(QStringLiteral("stderr.log")); }
+    QStringList failures() const
+    {
+        QFile log(stderrPath());
+        return log.open(QIODevice::ReadOnly) ? failureLines(log.readAll()) : QStringList{QStringLiteral("no log")};
+    }
 };
 
 class TestE2eReview : public QObject
@@ -61,7 +72,7 @@ ReviewRun *TestE2eReview::start(const QString &name, const QStringList &argument
                                 const std::function<void(const QDir &)> &prepare)
 {
     auto run = std::make_unique<ReviewRun>();
-    if (!run->work.isValid())
+    if (!run->work.isValid() || !run->logs.isValid())
         return nullptr;
     if (prepare)
         prepare(QDir(run->work.path()));
@@ -73,8 +84,8 @@ ReviewRun *TestE2eReview::start(const QString &name, const QStringList &argument
         environment.insert(QStringLiteral("TESSARY_REVIEW_OUTPUT"), QString::fromLocal8Bit(*output));
     run->process.setProcessEnvironment(environment);
     run->process.setWorkingDirectory(run->work.path());
-    run->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     run->process.setStandardOutputFile(QProcess::nullDevice());
+    run->process.setStandardErrorFile(run->stderrPath());
     run->process.start(QStringLiteral(CORVANE_PREVIEW_EXE), arguments);
 
     ReviewRun *started = run.get();
@@ -220,6 +231,7 @@ void TestE2eReview::defaultFolder()
     QCOMPARE(report.value(QStringLiteral("font_missing")).toArray(), QJsonArray());
     QVERIFY(!report.value(QStringLiteral("font_families")).toArray().isEmpty());
     QCOMPARE(report.value(QStringLiteral("news_ok")).toBool(), true);
+    QCOMPARE(run->failures(), QStringList());
 
     const QJsonArray texts = report.value(QStringLiteral("visible_texts")).toArray();
     QCOMPARE(texts.size(), 12);
@@ -271,6 +283,8 @@ void TestE2eReview::folderUnderARegularFile()
     QCOMPARE(run->exitCode, 3);
     const QDir work(run->work.path());
     QCOMPARE(entries(work), QStringList{QStringLiteral("blocker")});
+    QCOMPARE(run->failures(),
+             QStringList{QStringLiteral("cannot write blocker/review/frame-000.png: ") + qt_error_string(ENOTDIR)});
     QFile blocker(work.filePath(QStringLiteral("blocker")));
     QVERIFY(blocker.open(QIODevice::ReadOnly));
     QCOMPARE(blocker.readAll(), QByteArray("in the way\n"));
@@ -283,6 +297,8 @@ void TestE2eReview::reportFolderInTheWay()
     QCOMPARE(run->exitCode, 4);
     const QDir folder(QDir(run->work.path()).filePath(QStringLiteral("tessary-review")));
     checkCompleteFolder(folder, false);
+    QCOMPARE(run->failures(), QStringList{QStringLiteral("cannot write %1/runtime.json: %2")
+                                              .arg(folder.canonicalPath(), qt_error_string(EISDIR))});
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("runtime.json"))).isDir());
     QCOMPARE(entries(QDir(folder.filePath(QStringLiteral("runtime.json")))), QStringList());
 }
@@ -297,6 +313,8 @@ void TestE2eReview::reportOnAFullDevice()
     QCOMPARE(run->exitCode, 4);
     const QDir folder(QDir(run->work.path()).filePath(QStringLiteral("tessary-review")));
     checkCompleteFolder(folder, false);
+    QCOMPARE(run->failures(), QStringList{QStringLiteral("cannot write %1/runtime.json: %2")
+                                              .arg(folder.canonicalPath(), qt_error_string(ENOSPC))});
     QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("runtime.json"))).symLinkTarget(), QStringLiteral("/dev/full"));
 }
 
@@ -313,6 +331,7 @@ void TestE2eReview::withSnapshot()
     QCOMPARE(entries(work),
              (QStringList{QStringLiteral("CORVANE_FERROW_demo_ver_1.png"), QStringLiteral("tessary-review")}));
     QCOMPARE(entries(QDir(work.filePath(QStringLiteral("tessary-review")))), QStringList());
+    QCOMPARE(run->failures(), QStringList());
 }
 
 QTEST_MAIN(TestE2eReview)

@@ -1,7 +1,9 @@
 // The still-image modes run in-process on a whole launcher: snapshot numbering, the fixed
-// snapshot state and the stop at the first still that cannot be saved.
+// snapshot state, the stop at the first still that cannot be saved, and what a failed run
+// tells its user on stderr.
 #include "corvaneanimatedframe.h"
 #include "launcherrun.h"
+#include "stderrcapture.h"
 #include "stillmodes.h"
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 #include <memory>
 
@@ -57,10 +61,10 @@ class StillModesTest : public QObject
 
 private slots:
     void initTestCase();
-    void firstFreeName_data();
-    void firstFreeName();
+    void claimedName_data();
+    void claimedName();
     void snapshotLeavesTheFixedState();
-    void snapshotSaveFailureGivesOne();
+    void snapshotInAFolderThatIsGone();
     void animationFramesStopAtTheFirstFailedSave();
 };
 
@@ -69,7 +73,7 @@ void StillModesTest::initTestCase()
     registerLauncherFonts();
 }
 
-void StillModesTest::firstFreeName_data()
+void StillModesTest::claimedName_data()
 {
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QString>("expected");
@@ -87,9 +91,12 @@ void StillModesTest::firstFreeName_data()
     QTest::newRow("other letter case is another name")
         << QStringList{QStringLiteral("corvane_ferrow_demo_ver_1.png")} << snapshotName(1);
     QTest::newRow("a folder takes the name") << QStringList{snapshotName(1) + QStringLiteral("/")} << snapshotName(2);
+    // A link is never written through, not even one that leads nowhere.
+    QTest::newRow("a dangling link takes the name")
+        << QStringList{snapshotName(1) + QStringLiteral("@")} << snapshotName(2);
 }
 
-void StillModesTest::firstFreeName()
+void StillModesTest::claimedName()
 {
     QFETCH(QStringList, present);
     QFETCH(QString, expected);
@@ -99,11 +106,35 @@ void StillModesTest::firstFreeName()
     for (const QString &name : present) {
         if (name.endsWith(QLatin1Char('/')))
             QVERIFY(work.dir().mkdir(name.chopped(1)));
+        else if (name.endsWith(QLatin1Char('@')))
+            QVERIFY(QFile::link(work.dir().filePath(QStringLiteral("missing/still.png")), name.chopped(1)));
         else
             touch(name);
     }
+    QStringList after = work.dir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    after << expected;
+    after.sort();
 
-    QCOMPARE(firstFreeSnapshotName(), expected);
+    QFile file;
+    QVERIFY(claimSnapshotFile(file));
+    QCOMPARE(file.fileName(), expected);
+    QVERIFY(file.isOpen());
+    QVERIFY(file.isWritable());
+    file.close();
+
+    // The name is taken at once, as an empty file; nothing else changed.
+    const QFileInfo claimed(expected);
+    QVERIFY(claimed.isFile() && !claimed.isSymLink());
+    QCOMPARE(claimed.size(), 0);
+    QStringList entries = work.dir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    entries.sort();
+    QCOMPARE(entries, after);
+    QVERIFY(!work.dir().exists(QStringLiteral("missing")));
+
+    // The next claim in the same folder takes another name.
+    QFile next;
+    QVERIFY(claimSnapshotFile(next));
+    QVERIFY(next.fileName() != expected);
 }
 
 void StillModesTest::snapshotLeavesTheFixedState()
@@ -149,20 +180,21 @@ void StillModesTest::snapshotLeavesTheFixedState()
     QCOMPARE(again.convertToFormat(QImage::Format_ARGB32), still.convertToFormat(QImage::Format_ARGB32));
 }
 
-void StillModesTest::snapshotSaveFailureGivesOne()
+void StillModesTest::snapshotInAFolderThatIsGone()
 {
+    // No file can be made in a working folder that was removed, whoever runs the test.
     WorkingFolder work;
     QVERIFY(work.isValid());
-    // A dangling link does not count as an existing file, and nothing can be written through
-    // it because its target's folder is missing.
-    QVERIFY(QFile::link(work.dir().filePath(QStringLiteral("missing/still.png")), snapshotName(1)));
-    QVERIFY(!QFile::exists(snapshotName(1)));
-
     LauncherRun run;
     run.showAndSettle();
+    QVERIFY(work.dir().removeRecursively());
+
+    StderrCapture stderrOutput;
+    QVERIFY(stderrOutput.isValid());
     QCOMPARE(runSnapshotMode(run.window, run.background, run.progressTimer, run.download), 1);
-    QVERIFY(!QFile::exists(snapshotName(2)));
-    QVERIFY(!work.dir().exists(QStringLiteral("missing")));
+    QCOMPARE(stderrOutput.failureLines(),
+             QStringList{QStringLiteral("cannot write %1: %2").arg(snapshotName(1), qt_error_string(ENOENT))});
+    QVERIFY(!work.dir().exists());
 }
 
 void StillModesTest::animationFramesStopAtTheFirstFailedSave()
@@ -175,7 +207,11 @@ void StillModesTest::animationFramesStopAtTheFirstFailedSave()
     LauncherRun run;
     run.showAndSettle();
     run.progress = 12;
+    StderrCapture stderrOutput;
+    QVERIFY(stderrOutput.isValid());
     QCOMPARE(runAnimationFramesMode(run.window, run.background, run.progressTimer, run.download), 3);
+    QCOMPARE(stderrOutput.failureLines(),
+             QStringList{QStringLiteral("cannot write animation-frames/frame-005.png: ") + qt_error_string(EISDIR)});
 
     QVERIFY(!run.progressTimer.isActive());
     QCOMPARE(run.progress, 68);

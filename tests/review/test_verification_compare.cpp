@@ -1,5 +1,5 @@
 // The pixel comparison behind the animation checks of --verify, and the report writer.
-#include "jsonreport.h"
+#include "outputfile.h"
 #include "verificationmode.h"
 
 #include <QDir>
@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -155,14 +157,16 @@ void VerificationCompareTest::reportReplacesALongerFile()
 void VerificationCompareTest::reportFailure_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("a folder in the way") << QStringLiteral("folder");
-    QTest::newRow("a link to a full device") << QStringLiteral("full");
-    QTest::newRow("a missing parent folder") << QStringLiteral("missing");
+    QTest::addColumn<int>("systemError"); // what the reason must say, in the locale's words
+    QTest::newRow("a folder in the way") << QStringLiteral("folder") << EISDIR;
+    QTest::newRow("a link to a full device") << QStringLiteral("full") << ENOSPC;
+    QTest::newRow("a missing parent folder") << QStringLiteral("missing") << ENOENT;
 }
 
 void VerificationCompareTest::reportFailure()
 {
     QFETCH(QString, kind);
+    QFETCH(int, systemError);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString path = dir.filePath(QStringLiteral("verification.json"));
@@ -178,7 +182,9 @@ void VerificationCompareTest::reportFailure()
 
     QJsonObject results;
     results.insert(QStringLiteral("passed"), true);
-    QVERIFY(!writeJsonReport(path, results));
+    QString reason;
+    QVERIFY(!writeJsonReport(path, results, &reason));
+    QCOMPARE(reason, qt_error_string(systemError));
 }
 
 QTEST_MAIN(VerificationCompareTest)

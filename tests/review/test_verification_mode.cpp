@@ -1,7 +1,9 @@
 // --verify run in-process on a whole launcher: what a passing run leaves behind, and how a
-// broken control, a missing property or an unwritable report show in the result.
+// broken control, a missing property or an unwritable report show in the result and in what
+// the run tells its user on stderr.
 #include "corvaneanimatedframe.h"
 #include "launcherrun.h"
+#include "stderrcapture.h"
 #include "verificationmode.h"
 
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QWebView>
 #include <QtTest>
+
+#include <cerrno>
 
 static const bool highDpiScalingOff = [] {
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
@@ -45,7 +49,16 @@ public:
     int closed = 0;
 };
 
-enum class Fault { None, NoStyleProperty, AutoTrainUnwired, NoDragFilter, HideUnwired, ExitUnwired, ReportFolder };
+enum class Fault {
+    None,
+    NoStyleProperty,
+    AutoTrainUnwired,
+    NoDragFilter,
+    HideUnwired,
+    ExitUnwired,
+    HideAndExitUnwired,
+    ReportFolder
+};
 
 } // namespace
 
@@ -72,16 +85,29 @@ void VerificationModeTest::run_data()
     QTest::addColumn<QStringList>("failing");
     QTest::addColumn<bool>("styleAttempted");
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("sound launcher") << Fault::None << QStringList() << true << 0;
-    QTest::newRow("style attempt not recorded") << Fault::NoStyleProperty << QStringList() << false << 0;
+    const auto failed = [](const QString &checks) {
+        return QStringLiteral("--verify: 1 of 24 checks failed: ") + checks;
+    };
+    QTest::newRow("sound launcher") << Fault::None << QStringList() << true << 0 << QStringList();
+    QTest::newRow("style attempt not recorded") << Fault::NoStyleProperty << QStringList() << false << 0
+                                                << QStringList();
     QTest::newRow("Auto Train not wired") << Fault::AutoTrainUnwired << QStringList{QStringLiteral("autoTrain")}
-                                          << true << 2;
-    QTest::newRow("no drag filter") << Fault::NoDragFilter << QStringList{QStringLiteral("drag")} << true << 2;
-    QTest::newRow("hide not wired") << Fault::HideUnwired << QStringList{QStringLiteral("minimize")} << true << 2;
-    QTest::newRow("exit not wired") << Fault::ExitUnwired << QStringList{QStringLiteral("close")} << true << 2;
+                                          << true << 2 << QStringList{failed(QStringLiteral("autoTrain"))};
+    QTest::newRow("no drag filter") << Fault::NoDragFilter << QStringList{QStringLiteral("drag")} << true << 2
+                                    << QStringList{failed(QStringLiteral("drag"))};
+    QTest::newRow("hide not wired") << Fault::HideUnwired << QStringList{QStringLiteral("minimize")} << true << 2
+                                    << QStringList{failed(QStringLiteral("minimize"))};
+    QTest::newRow("exit not wired") << Fault::ExitUnwired << QStringList{QStringLiteral("close")} << true << 2
+                                    << QStringList{failed(QStringLiteral("close"))};
     QTest::newRow("report cannot be written, one check false")
-        << Fault::ReportFolder << QStringList{QStringLiteral("autoTrain")} << true << 4;
+        << Fault::ReportFolder << QStringList{QStringLiteral("autoTrain")} << true << 4
+        << QStringList{failed(QStringLiteral("autoTrain")),
+                       QStringLiteral("cannot write verification.json: ") + qt_error_string(EISDIR)};
+    QTest::newRow("two checks false")
+        << Fault::HideAndExitUnwired << QStringList{QStringLiteral("close"), QStringLiteral("minimize")} << true << 2
+        << QStringList{QStringLiteral("--verify: 2 of 24 checks failed: minimize, close")};
 }
 
 void VerificationModeTest::run()
@@ -90,6 +116,7 @@ void VerificationModeTest::run()
     QFETCH(QStringList, failing);
     QFETCH(bool, styleAttempted);
     QFETCH(int, exitCode);
+    QFETCH(QStringList, messages);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -119,14 +146,21 @@ void VerificationModeTest::run()
     case Fault::ExitUnwired:
         QObject::disconnect(ui.btnExit, &QAbstractButton::clicked, nullptr, nullptr);
         break;
+    case Fault::HideAndExitUnwired:
+        QObject::disconnect(ui.btnHide, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::disconnect(ui.btnExit, &QAbstractButton::clicked, nullptr, nullptr);
+        break;
     }
     if (fault == Fault::ReportFolder)
         QVERIFY(QDir().mkdir(QStringLiteral("verification.json")));
 
     const QPoint startPos = launcher.window.pos();
     DialogWatcher dialogs;
+    StderrCapture stderrOutput;
+    QVERIFY(stderrOutput.isValid());
     const int code = runVerificationMode(launcher.window, launcher.background, launcher.progressTimer,
                                          launcher.download);
+    QCOMPARE(stderrOutput.failureLines(), messages);
     QCOMPARE(code, exitCode);
 
     // The configuration dialog really opened and was closed by the mode's timer.
@@ -141,7 +175,7 @@ void VerificationModeTest::run()
     QCOMPARE(launcher.background->fixedTimeMs, 1700);
     QCOMPARE(launcher.window.pos(), startPos);
     QVERIFY(!launcher.window.isMinimized());
-    QCOMPARE(launcher.window.isVisible(), fault == Fault::ExitUnwired);
+    QCOMPARE(launcher.window.isVisible(), fault == Fault::ExitUnwired || fault == Fault::HideAndExitUnwired);
     QVERIFY(QFile::exists(QStringLiteral("news-rendered.html")));
 
     if (fault == Fault::ReportFolder) {
