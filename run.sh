@@ -3,14 +3,13 @@
 #   ./run.sh                       the interactive window (needs a display)
 #   ./run.sh --verify              an unattended mode; without a display it runs offscreen;
 #                                  its files go to the current working directory
+# The exit code is the program's, or 5 when setting up, building or starting it failed (the
+# line on stderr says which step).
 set -euo pipefail
 caller=$PWD
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 source tools/setup.sh
-
-cf_install_packages
-cf_build build -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     unattended=no
@@ -22,12 +21,32 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     if [ "$unattended" = yes ]; then
         export QT_QPA_PLATFORM=offscreen
     else
-        echo "The launcher window needs a display, and none is set (DISPLAY is empty)." >&2
-        echo "Run it on a desktop, or in a virtual one:  xvfb-run -a $0 $*" >&2
-        echo "Unattended modes (--verify, --animation-frames, --snapshot, --tessary-review) run without one." >&2
-        exit 1
+        {
+            echo "$CF_SCRIPT: cannot start the launcher window: it needs a display, and none is set (DISPLAY is empty)."
+            echo "Run it on a desktop, or in a virtual one (Debian's xvfb and xauth):  xvfb-run -a $0 $*"
+            echo "Unattended modes (--verify, --animation-frames, --snapshot, --tessary-review) run without one."
+        } >&2
+        exit "$CF_SETUP_FAILED"
     fi
 fi
+
+cf_lock build.lock build/ build_lock
+cf_install_packages "${CF_RUN_PACKAGES[@]}"
+cf_build build -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF
+
+# The program is opened while the build is ours, and run from that open file: a run.sh that
+# builds after the lock is given up writes a new file and leaves this one as it was.
+program=$here/build/app/corvane_ferrow_preview
+exec {program_fd}<"$program" || cf_fail "cannot start: the build left no program at $program"
+cf_unlock "$build_lock"
+
 # The modes write their files into the working directory the command was started from.
 cd "$caller"
-exec "$here/build/app/corvane_ferrow_preview" "$@"
+shopt -s execfail
+if [ -e "/proc/self/fd/$program_fd" ]; then
+    exec -a "$program" "/proc/self/fd/$program_fd" "$@"
+else
+    exec {program_fd}<&-
+    exec "$program" "$@"
+fi
+cf_fail "cannot start $program"
