@@ -6,9 +6,9 @@
 #include "artwork.h"
 #include "emblems.h"
 #include "icofile.h"
+#include "outputfile.h"
 #include "thumbnails.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,21 +16,6 @@
 #include <QTextStream>
 
 namespace {
-
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // Counts of the artwork's alpha values, printed so that a change of shape is noticed.
 QString alphaSummary(const QImage &image)
@@ -77,21 +62,22 @@ int main(int argc, char *argv[])
     QVector<Output> outputs;
 
     const QImage artwork = paintArtwork();
-    outputs.push_back({QStringLiteral("background-v1.png"), pngBytes(artwork)});
+    outputs.push_back({QStringLiteral("background-v1.png"), pngData(artwork)});
     for (int n = 1; n <= 3; ++n)
-        outputs.push_back({QStringLiteral("news-%1.png").arg(n), pngBytes(paintNewsThumbnail(n))});
-    outputs.push_back({QStringLiteral("Icon.png"), pngBytes(paintFormIcon())});
+        outputs.push_back({QStringLiteral("news-%1.png").arg(n), pngData(paintNewsThumbnail(n))});
+    outputs.push_back({QStringLiteral("Icon.png"), pngData(paintFormIcon())});
 
     // The 256-pixel emblem is both icon.png and, byte for byte, the largest image of icon.ico.
     QVector<IcoImage> icoImages;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icoImages.push_back({size, pngBytes(paintAppEmblem(size))});
+        icoImages.push_back({size, pngData(paintAppEmblem(size))});
     outputs.push_back({QStringLiteral("icon.png"), icoImages.last().png});
     outputs.push_back({QStringLiteral("icon.ico"), icoFile(icoImages)});
 
     for (const Output &o : outputs) {
-        if (!writeFile(dir.filePath(o.name), o.bytes)) {
-            err << "cannot write " << dir.filePath(o.name) << "\n";
+        QString reason;
+        if (!replaceFile(dir.filePath(o.name), o.bytes, &reason)) {
+            err << "cannot write " << dir.filePath(o.name) << ": " << reason << "\n";
             return 1;
         }
         out << o.name << ": " << o.bytes.size() << " bytes\n";
