@@ -6,9 +6,10 @@ class QImage;
 class QJsonObject;
 class QString;
 
-// The files of the unattended modes. A writer returns true only when the file opened and every
-// byte of it reached the disk (written, flushed and closed without an error): a file cut short
-// counts as not written. On failure, *reason (when given) holds the reason the system gave.
+// Files written in one piece: the reports and pictures of the unattended modes, and the asset
+// generator's images. A writer returns true only when the file opened and every byte of it
+// reached the disk (written, flushed and closed without an error): a file cut short counts as
+// not written. On failure, *reason (when given) holds the reason the system gave.
 
 // Writes data into a file opened for writing and closes it.
 bool writeAndClose(QFile &file, const QByteArray &data, QString *reason = nullptr);
