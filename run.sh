@@ -43,10 +43,5 @@ cf_unlock "$build_lock"
 # The modes write their files into the working directory the command was started from.
 cd "$caller"
 shopt -s execfail
-if [ -e "/proc/self/fd/$program_fd" ]; then
-    exec -a "$program" "/proc/self/fd/$program_fd" "$@"
-else
-    exec {program_fd}<&-
-    exec "$program" "$@"
-fi
+exec -a "$program" "/proc/self/fd/$program_fd" "$@"
 cf_fail "cannot start $program"

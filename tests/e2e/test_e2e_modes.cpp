@@ -90,6 +90,22 @@ protected:
     }
 };
 
+// Starts the program offscreen in folder, its stdout and stderr appended to logPath, or kept in
+// the process's pipe when logPath is empty.
+void startProgram(QProcess &program, const QString &folder, const QString &logPath, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("TESSARY_REVIEW_OUTPUT"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    if (!logPath.isEmpty())
+        program.setStandardOutputFile(logPath, QIODevice::Append);
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(QStringLiteral(CORVANE_PREVIEW_EXE), arguments);
+}
+
 // One run of the program in its own working folder; its output goes to a log kept elsewhere,
 // or, when it can write no file at all, through a pipe.
 class ModeRun
@@ -143,17 +159,8 @@ private:
 
     void launch(ModeProcess &program) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.remove(QStringLiteral("TESSARY_REVIEW_OUTPUT"));
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(work.path());
-        program.setProcessChannelMode(QProcess::MergedChannels);
         program.noFileSpace = files == NoFileSpace;
-        if (files == Writable)
-            program.setStandardOutputFile(logPath(), QIODevice::Append);
-        program.setStandardInputFile(QProcess::nullDevice());
-        program.start(QStringLiteral(CORVANE_PREVIEW_EXE), arguments);
+        startProgram(program, work.path(), files == Writable ? logPath() : QString(), arguments);
     }
 
     int exitCode(ModeProcess &program)
@@ -662,18 +669,11 @@ void ModesEndToEnd::snapshotsStartedTogether()
     QVERIFY(work.isValid() && logs.isValid());
     QVERIFY(writeFile(QDir(work.path()).filePath(snapshotName(3)), "earlier"));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     std::vector<std::unique_ptr<QProcess>> programs;
     for (int i = 0; i < count; ++i) {
         programs.push_back(std::make_unique<QProcess>());
-        QProcess &program = *programs.back();
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(work.path());
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.setStandardOutputFile(QDir(logs.path()).filePath(QString::number(i)));
-        program.setStandardInputFile(QProcess::nullDevice());
-        program.start(QStringLiteral(CORVANE_PREVIEW_EXE), {QStringLiteral("--snapshot")});
+        startProgram(*programs.back(), work.path(), QDir(logs.path()).filePath(QString::number(i)),
+                     {QStringLiteral("--snapshot")});
     }
     for (int i = 0; i < count; ++i) {
         QProcess &program = *programs[size_t(i)];
